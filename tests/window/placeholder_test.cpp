@@ -1,0 +1,4 @@
+#include "ShareUnt.h"
+#include <gtest/gtest.h>
+
+TEST(Window, Placeholder) { SUCCEED(); }
