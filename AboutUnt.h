@@ -1,4 +1,5 @@
 #pragma once
+// The About box: a borderless picture with a Back button.
 #include "platform/Controls.h"
 #include "platform/Form.h"
 

@@ -43,9 +43,12 @@ public:
 private:
     void readAvailable();
     void deliverChunk();
+    void portError(int error);
     QSerialPort* port_ = nullptr;
     QByteArray pending_;
     QTimer silence_;
+    int interval_ = 0;        // ReadIntervalTimeout of the current opening
+    unsigned openings_ = 0;   // tells a queued action which opening it belongs to
 };
 
 } // namespace platform

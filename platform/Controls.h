@@ -3,6 +3,7 @@
 // Handlers set here run through dispatch() when the user triggers them, and are
 // called directly (exceptions reach the caller) when code changes a state.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -90,14 +91,18 @@ public:
     KeyPressEvent OnKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    int room() const;
+    void pasteFromUser(QClipboard::Mode mode);
     int typingLimit_ = 0;
 };
 
@@ -113,12 +118,15 @@ public:
     KeyPressEvent OnKeyPress;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    int room() const;
     int typingLimit_ = 0;
+    bool pasteApproved_ = false;
 };
 
 class Label : public QLabel {

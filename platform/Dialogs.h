@@ -22,6 +22,8 @@ struct MessageBoxRequest {
 // The program file's name up to its first full stop, letters after the first in
 // lower case: "Rodazod", "Measuretemp".
 QString applicationTitle();
+// The same rule for a given program file name.
+QString applicationTitleFor(const QString& fileName);
 
 // Shows a modal box and returns the button that closed it (Escape answers Cancel
 // when the box has one, else the only button).

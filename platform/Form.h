@@ -3,7 +3,13 @@
 #include <QWidget>
 #include <functional>
 
+class QEventLoop;
+
 namespace platform {
+
+// Where a window of the given size goes: centred over `over`, but never left of
+// or above the top-left corner of `area` (the screen it is shown on).
+QPoint centredPosition(const QSize& size, const QRect& over, const QRect& area);
 
 class Form : public QWidget {
     Q_OBJECT
@@ -21,11 +27,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void placeOnScreen();
     Position position_;
     bool shown_ = false;
+    QEventLoop* modalLoop_ = nullptr;
 };
 
 } // namespace platform

@@ -20,6 +20,8 @@ void setFixedUtc(std::optional<QDateTime> utc);
 
 // Blocks the UI thread: nothing is dispatched meanwhile.
 void waitMs(int milliseconds);
+// Tests replace the wait (a fuzzer makes it instant); an empty function restores it.
+void setWaitHandler(std::function<void(int milliseconds)> handler);
 
 // Opens a document with the system's default viewer; the result is not reported.
 void shellOpen(const QString& path);

@@ -1,4 +1,0 @@
-#include "ShareUnt.h"
-#include <gtest/gtest.h>
-
-TEST(Window, Placeholder) { SUCCEED(); }
