@@ -1,11 +1,12 @@
 #include "AboutUnt.h"
+#include "Edition.h"
 
 TAboutFrm* AboutFrm = nullptr;
 
 TAboutFrm::TAboutFrm(QWidget* parent) : platform::Form(502, 208, Position::MainFormCenter, parent)
 {
     setObjectName(QStringLiteral("AboutFrm"));
-    img1 = new platform::Picture(QStringLiteral(":/pictures/about-background.png"), this);
+    img1 = new platform::Picture(edition::aboutPicture(), this);
     img1->setObjectName(QStringLiteral("img1"));
     img1->setGeometry(0, 0, 502, 208);
 

@@ -50,5 +50,6 @@ void buildSingleAlarm(TParamter& window)
                            singleHumidityEdit(window, "edtSingleHumidityH1")->text(), window.DecSep);
 }
 QString backgroundPicture() { return QStringLiteral(":/pictures/rodazod-background.png"); }
+QString aboutPicture() { return QStringLiteral(":/pictures/rodazod-about-background.png"); }
 
 } // namespace edition

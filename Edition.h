@@ -21,7 +21,9 @@ void applySingleAlarm(TParamter& window);
 // Writes SendBuf bytes 159 to 207 from the single-alarm limits.
 void buildSingleAlarm(TParamter& window);
 
-// Resource path of the background whose title names the edition.
+// Resource paths of the main window's background and of the About box's, whose
+// titles name the edition.
 QString backgroundPicture();
+QString aboutPicture();
 
 } // namespace edition

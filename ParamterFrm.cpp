@@ -1,4 +1,5 @@
 #include "ParamterFrm.h"
+#include "platform/Dialogs.h"
 #include "Edition.h"
 #include "ParamterFrmDescription.h"
 #include "platform/Services.h"
@@ -66,7 +67,9 @@ std::array<AlarmRow, 7> TParamter::alarmRowsInBlockOrder() const
 
 void TParamter::createControls()
 {
-    setWindowTitle(QStringLiteral("Paramter"));
+    // No title bar shows a caption; the task bar shows the window's title, which is
+    // the application's title as on the platform this tool comes from.
+    setWindowTitle(platform::applicationTitle());
 
     // Pictures, bottom to top; the pressed look of a button lies under its normal one.
     img1 = picture(this, "img1", edition::backgroundPicture(), {0, 0, 978, 789});

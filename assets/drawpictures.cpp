@@ -427,7 +427,7 @@ QImage background(const QString& program, const QString& edition, bool humidity)
 }
 
 // The About box's background: a light panel with the program's name, the Back button's blue area on the right.
-QImage aboutBackground()
+QImage aboutBackground(const char* name, const char* description, bool humidity)
 {
     QImage image = canvas(502, 208);
     QPainter p(&image);
@@ -444,13 +444,13 @@ QImage aboutBackground()
         e.setPen(Qt::NoPen);
         e.setBrush(vertical(0, 72, brightBlue, navy));
         e.drawEllipse(QPointF(36, 36), 34, 34);
-        drawEmblem(e, QPointF(36, 36), 26, true);
+        drawEmblem(e, QPointF(36, 36), 26, humidity);
     }
     p.drawImage(QPointF(24, 28), emblem);
 
     p.setPen(navy);
     p.setFont(font(28, true));
-    p.drawText(QPointF(112, 64), "Rodazod");
+    p.drawText(QPointF(112, 64), name);
     p.setPen(QColor(80, 94, 112));
     p.setFont(font(15, false));
     p.drawText(QPointF(113, 90), "Version 1.0");
@@ -458,7 +458,7 @@ QImage aboutBackground()
     p.fillRect(QRectF(24, 122, 344, 1), withAlpha(blue, 120));
     p.setPen(QColor(52, 64, 80));
     p.setFont(font(12, false));
-    p.drawText(QPointF(24, 156), "Settings tool for temperature and humidity data loggers");
+    p.drawText(QPointF(24, 156), description);
 
     // The Back button's area.
     const QRectF area(392, 7, 103, 194);
@@ -503,7 +503,10 @@ int main(int argc, char** argv)
         {"min.png", minimiseIcon()},
         {"close.png", closeIcon()},
         {"veil.png", veil()},
-        {"about-background.png", aboutBackground()},
+        {"rodazod-about-background.png",
+         aboutBackground("Rodazod", "Settings tool for temperature and humidity data loggers", true)},
+        {"measuretemp-about-background.png",
+         aboutBackground("MeasureTemp", "Settings tool for temperature data loggers", false)},
         {"about-back.png", squareButton(false)},
         {"about-back-pressed.png", squareButton(true)},
     };

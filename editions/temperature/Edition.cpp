@@ -43,5 +43,6 @@ void buildSingleAlarm(TParamter& window)
         WriteSwitchedOffRecord(b + alarmRecordOffset(record));
 }
 QString backgroundPicture() { return QStringLiteral(":/pictures/measuretemp-background.png"); }
+QString aboutPicture() { return QStringLiteral(":/pictures/measuretemp-about-background.png"); }
 
 } // namespace edition
