@@ -56,7 +56,13 @@ bool TComm::SendData(const char* data, int count)
     return port_->write(data, count) == count;
 }
 
-qintptr TComm::PortHandle() const { return port_->isOpen() ? port_->handle() : 0; }
+// Non-zero while open, also for a port that got descriptor 0 (standard input closed).
+qintptr TComm::PortHandle() const
+{
+    if (!port_->isOpen())
+        return 0;
+    return port_->handle() != 0 ? port_->handle() : -1;
+}
 
 void TComm::readAvailable()
 {

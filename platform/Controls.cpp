@@ -29,8 +29,12 @@ bool canFocus(const QWidget* control)
 
 void focusControl(QWidget* control)
 {
-    if (canFocus(control))
-        control->setFocus(Qt::OtherFocusReason);
+    if (!canFocus(control))
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    // Qt sends no focus-in while the window is inactive, so select here too.
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }
 
 // ---------------------------------------------------------------------------
@@ -52,7 +56,8 @@ static char controlCharacter(const QKeyEvent* e)
     if (e->matches(QKeySequence::Undo))
         return 26;
     switch (e->key()) {
-    case Qt::Key_Backspace: return 8;
+    // Ctrl+Backspace types DEL, which the filters drop, rather than deleting a word.
+    case Qt::Key_Backspace: return e->modifiers() & Qt::ControlModifier ? 127 : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
@@ -387,12 +392,19 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true);
 
 QString Memo::text() const
 {
+    if (document()->revision() == revisionFromCode_)
+        return textFromCode_;
     QString result = document()->toRawText();
     result.replace(QChar::ParagraphSeparator, QLatin1String("\r\n")).replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return result;
 }
 
-void Memo::setText(const QString& text) { setPlainText(cutAtNul(text)); }
+void Memo::setText(const QString& text)
+{
+    textFromCode_ = cutAtNul(text);
+    setPlainText(textFromCode_);
+    revisionFromCode_ = document()->revision();
+}
 
 int Memo::room() const { return roomLeft(typingLimit_, text().size() - crlfLength(textCursor().selectedText())); }
 

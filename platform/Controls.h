@@ -127,6 +127,10 @@ private:
     int room() const;
     int typingLimit_ = 0;
     bool pasteApproved_ = false;
+    // A lone CR or LF from code would come back as CR LF: until the user edits,
+    // text() gives back what code set, byte for byte.
+    QString textFromCode_;
+    int revisionFromCode_ = -1;
 };
 
 class Label : public QLabel {
@@ -160,7 +164,6 @@ class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(const QString& resource, QWidget* parent);
-    void bringToFront() { raise(); }
     const QPixmap& pixmap() const { return pixmap_; }
 
     NotifyEvent OnClick;

@@ -123,6 +123,29 @@ TEST_F(EditTest, FilterSeesEachTypedCharacterAsOneLatin1Byte)
     EXPECT_EQ(edit->text(), ""); // the filter dropped them all
 }
 
+TEST_F(EditTest, CtrlBackspaceTypesDelWhichAFilterCanDrop)
+{
+    edit->setText("abc def");
+    edit->setFocus();
+    edit->end(false);
+    dropped << char(127);
+    QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(seen, QList<int>{127});
+    EXPECT_EQ(edit->text(), "abc def");
+}
+
+TEST_F(EditTest, FocusFromCodeSelectsTheTextAlsoInAnInactiveWindow)
+{
+    edit->setText("12.5");
+    other->setFocus();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    platform::focusControl(edit);
+    EXPECT_EQ(edit->selectedText(), "12.5");
+}
+
 TEST_F(EditTest, KeysThatTypeNothingPassNoFilter)
 {
     edit->setText("abc");
@@ -296,8 +319,14 @@ TEST_F(EditTest, FocusFromAnotherControlSelectsAllButAClickDoesNot)
 
 TEST_F(EditTest, MemoTextHasCrLfBetweenLinesAndStopsAtCharacterZero)
 {
+    // Text from code comes back byte for byte, lone CR and LF included; once
+    // the user edits, every line break reads as CR LF.
     memo->setText("one\r\ntwo\nthree\rfour");
-    EXPECT_EQ(memo->text(), "one\r\ntwo\r\nthree\r\nfour");
+    EXPECT_EQ(memo->text(), "one\r\ntwo\nthree\rfour");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClick(memo, Qt::Key_X);
+    EXPECT_EQ(memo->text(), "one\r\ntwo\r\nthree\r\nfourx");
     memo->setText(QStringLiteral("a") + QChar(0xA0) + QStringLiteral("b\r\n") + QChar(0) + QStringLiteral("rest"));
     EXPECT_EQ(memo->text(), QStringLiteral("a") + QChar(0xA0) + QStringLiteral("b\r\n"));
     memo->setText("");
