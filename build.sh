@@ -37,15 +37,20 @@ run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
 }
 
-# The suites only (the programs run under Xvfb in build/). Any finding, a leak
-# included, ends its test with a failure; the test discovery at build time runs
-# the suites too, so the options hold for the build as well. Built with clang:
-# GCC 12's vptr and bounds checks miscompile calls through pointers to member
-# functions (a crash or a false report), and the window keeps tables of them.
-sanitized_tests() (
+# Any finding, a leak included, ends the process with a failure.
+sanitizer_options() {
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
     export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan-suppressions.txt:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+}
+
+# The suites only (the programs run under Xvfb in build/). The test discovery
+# at build time runs the suites too, so the options hold for the build as well.
+# Built with clang: GCC 12's vptr and bounds checks miscompile calls through
+# pointers to member functions (a crash or a false report), and the window keeps
+# tables of them.
+sanitized_tests() (
+    sanitizer_options
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
           -DRODAZOD_SANITIZE=ON -DRODAZOD_E2E=OFF
     cmake --build build-sanitize --parallel --target "${SUITES[@]}"
@@ -60,7 +65,8 @@ build_fuzzers() {
 
 # Runs both editions' fuzzers side by side for $1 seconds each, keeping each
 # corpus in the build folder, and prints how many inputs ran clean.
-fuzz() {
+fuzz() (
+    sanitizer_options
     local seconds=$1 edition failed=0 pids=()
     for edition in "${EDITIONS[@]}"; do
         local dir=build-fuzz/$edition
@@ -81,7 +87,7 @@ fuzz() {
         fi
     done
     return $failed
-}
+)
 
 case "${1:-}" in
 run)

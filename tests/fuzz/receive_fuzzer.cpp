@@ -2,8 +2,9 @@
 // could deliver: chunks of 1 to 2048 random bytes, mixed with well-formed
 // settings replies (random settings), write acknowledgements and the shortest
 // frame taken as a settings reply. After every chunk the handler must have left
-// the write message, the read request and the search state alone and the port
-// closed; AddressSanitizer watches everything past the receive buffer.
+// the write message and the read request alone, credited no port but the one
+// the chunk came from, and left the port closed; AddressSanitizer watches
+// everything past the window's memory.
 //
 // Built per edition by ./build.sh test (build-fuzz/bin/receive_fuzzer_<edition>);
 // a longer run of both editions, five minutes each:  ./build.sh fuzz 300
@@ -11,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
+#include <QCoreApplication>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *portList = {QStringLiteral("ttyFUZZ0"), QStringLiteral("ttyFUZZ1")};
     // Index 2 and 3 lie past the end of the list: a late reply from the last port.
     w.PortIndex = input.ConsumeIntegralInRange(0, 3);
+    // The port the chunks come from, opened last; one that is no longer listed, too.
+    const QString ports[] = {portList->at(0), portList->at(1), QStringLiteral("ttyGONE")};
+    w.Comm->CommName = ports[input.ConsumeIntegralInRange(0, 2)];
     w.ManualRead = input.ConsumeBool();
     w.DeviceFound = input.ConsumeBool();
     std::memset(w.RecvBuf, 0, sizeof w.RecvBuf);
@@ -99,19 +104,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint8_t readCmd[sizeof w.ReadCmd];
     std::memcpy(sendBuf, w.SendBuf, sizeof sendBuf);
     std::memcpy(readCmd, w.ReadCmd, sizeof readCmd);
-    const int portIndex = w.PortIndex;
 
     while (input.remaining_bytes() > 0) {
         const std::string chunk = nextChunk(input);
         if (chunk.empty())
             break;
+        const QString portName = w.PortName;
+        const int portIndex = w.PortIndex;
         w.Comm->OnReceiveData(w.Comm, chunk.data(), static_cast<unsigned short>(chunk.size()));
+        // The event loop runs between two chunks; without it posted events pile up.
+        QCoreApplication::processEvents();
 
         require(std::memcmp(sendBuf, w.SendBuf, sizeof sendBuf) == 0, "SendBuf changed");
         require(std::memcmp(readCmd, w.ReadCmd, sizeof readCmd) == 0, "ReadCmd changed");
         require(w.PortList == portList && portList->size() == 2, "PortList changed");
-        require(w.PortIndex == portIndex, "PortIndex changed");
-        require(w.PortName.isEmpty() || portList->contains(w.PortName), "PortName is no listed port");
+        // A reply may credit the port it came from, and nothing else.
+        require(w.PortName == portName || w.PortName == w.Comm->CommName, "PortName names another port");
+        require(w.PortIndex == portIndex || w.PortIndex == portList->indexOf(w.PortName),
+                "PortIndex moved elsewhere");
         require(w.Comm->PortHandle() == 0, "a port is open");
     }
     return 0;
