@@ -337,6 +337,8 @@ struct LocaleCase {
     const char* separator; // as a pattern
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+
 class DecimalSeparatorTest : public ::testing::TestWithParam<LocaleCase> {};
 
 TEST_P(DecimalSeparatorTest, FollowsTheUserLocale)
