@@ -2,12 +2,12 @@
 // master side, the component opens the slave by its path.
 #include "platform/Comm.h"
 #include "platform/Exceptions.h"
+#include "support/CpuTime.h"
 #include "support/LoggerSimulator.h"
 #include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
-#include <sys/resource.h>
 
 using platform::ECommsError;
 using platform::TComm;
@@ -56,14 +56,6 @@ QByteArray pattern(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(i * 7 + 1);
     return bytes;
-}
-
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -175,10 +167,10 @@ TEST_F(CommTest, DeviceThatDisappearsClosesThePortWithoutSpinning)
 {
     comm.OpenPort();
     logger.disappear();
-    const double before = cpuSeconds();
+    const double before = processCpuSeconds();
     QTest::qWait(1000);
     EXPECT_EQ(comm.PortHandle(), 0);
-    EXPECT_LT(cpuSeconds() - before, 0.3);
+    EXPECT_LT(processCpuSeconds() - before, 0.3);
     EXPECT_TRUE(chunks.isEmpty());
 }
 

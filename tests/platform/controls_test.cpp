@@ -1,6 +1,6 @@
 // Lists, radio buttons, check boxes, pictures, timers and the focus rule, driven
 // from code and through real input events.
-#include "BoxLog.h"
+#include "support/BoxRecorder.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     std::unique_ptr<QWidget> window;
-    BoxLog boxes;
+    BoxRecorder boxes;
 };
 
 QStringList texts(const QList<MessageBoxRequest>& boxes)
@@ -402,7 +402,7 @@ TEST(TimerTest, EnablingAgainKeepsTheIntervalWhileDisablingFirstRestartsIt)
 
 TEST(TimerTest, DisabledTimerStaysQuietAndAThrowingHandlerKeepsItRunning)
 {
-    BoxLog boxes;
+    BoxRecorder boxes;
     Timer timer(20, nullptr);
     int ticks = 0;
     timer.OnTimer = [&](QObject*) {

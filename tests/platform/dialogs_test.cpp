@@ -1,6 +1,6 @@
 // Message boxes, the application title, and the rule that no handler's
 // exception crosses the event loop.
-#include "BoxLog.h"
+#include "support/BoxRecorder.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(StandardBoxes, ErrorBoxAppendsAFullStopAfterCharactersThatSortAfterIt)
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {
-        BoxLog log;
+        BoxRecorder log;
         showErrorBox(message);
         ASSERT_EQ(log.boxes.size(), 1);
         const MessageBoxRequest& box = log.boxes[0];
@@ -65,7 +65,7 @@ TEST(StandardBoxes, ErrorBoxAppendsAFullStopAfterCharactersThatSortAfterIt)
 
 TEST(StandardBoxes, PlainMessageAndPrompt)
 {
-    BoxLog log;
+    BoxRecorder log;
     showMessage("Closing failed");
     promptBox("Saved", MsgIcon::Information);
     ASSERT_EQ(log.boxes.size(), 2);
@@ -81,8 +81,8 @@ TEST(StandardBoxes, PlainMessageAndPrompt)
 
 TEST(StandardBoxes, ResponderGetsTheWholeRequestAndGivesTheAnswer)
 {
-    BoxLog log;
-    log.answer = MsgButton::Cancel;
+    BoxRecorder log;
+    log.answer = [](const platform::MessageBoxRequest&) { return MsgButton::Cancel; };
     const MessageBoxRequest request{"Quit?", "Prompt", MsgIcon::Question, {MsgButton::OK, MsgButton::Cancel},
                                     MsgButton::OK};
     EXPECT_EQ(messageBox(request), MsgButton::Cancel);
@@ -115,7 +115,7 @@ TEST(Dispatch, AbortIsSilentAndEveryOtherExceptionGoesToTheErrorBox)
         {"empty handler", {}, {}},
     };
     for (const Case& c : cases) {
-        BoxLog log;
+        BoxRecorder log;
         dispatch(c.handler);
         QStringList shown;
         for (const auto& box : log.boxes)
@@ -138,7 +138,7 @@ public:
 
 TEST(Dispatch, ApplicationCatchesWhatAnEventHandlerThrows)
 {
-    BoxLog log;
+    BoxRecorder log;
     ThrowingObject object;
     QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
     QCoreApplication::processEvents();

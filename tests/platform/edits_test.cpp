@@ -1,6 +1,6 @@
 // Edits and memos driven by real key, input-method, clipboard and drop events:
 // what the key filter sees, what it can stop, and the typing limits.
-#include "BoxLog.h"
+#include "support/BoxRecorder.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ protected:
     Memo* memo = nullptr;
     QList<int> seen;
     QSet<char> dropped;
-    BoxLog boxes;
+    BoxRecorder boxes;
 };
 
 } // namespace

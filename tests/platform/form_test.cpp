@@ -1,6 +1,6 @@
 // Borderless forms: placement, the first showing, modal display, minimise, and
 // the main window's close ending the program.
-#include "BoxLog.h"
+#include "support/BoxRecorder.h"
 #include "platform/Exceptions.h"
 #include "platform/Form.h"
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
     }
     std::unique_ptr<Form> main;
     int shows = 0;
-    BoxLog boxes;
+    BoxRecorder boxes;
 };
 
 } // namespace

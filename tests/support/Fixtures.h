@@ -1,21 +1,11 @@
 #pragma once
 // Shared test fixtures: message boxes answered and recorded, and a shown main window.
+#include "BoxRecorder.h"
 #include "ParamterFrm.h"
 #include "platform/Dialogs.h"
 #include <gtest/gtest.h>
 #include <QList>
 #include <functional>
-
-// Answers every message box while it lives and records what each one asked.
-class BoxRecorder {
-public:
-    BoxRecorder();
-    ~BoxRecorder();
-    QList<platform::MessageBoxRequest> boxes;
-    // Decides each answer; by default the first button (OK).
-    std::function<platform::MsgButton(const platform::MessageBoxRequest&)> answer;
-    QStringList texts() const;
-};
 
 // A main window of the edition under test, created and shown headless, with the
 // clock fixed at 2024-06-15 10:20:30 UTC unless a test sets another time first.
