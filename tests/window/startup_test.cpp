@@ -1,4 +1,5 @@
 // The window as its first showing leaves it, before any read.
+#include "AboutUnt.h"
 #include "platform/Services.h"
 #include "support/Fixtures.h"
 #include "support/WindowProbe.h"
@@ -278,12 +279,15 @@ TEST_F(StartupTest, LabelsStandBeforeTheirControlsAndLettersAfterTheirLists)
     }
 }
 
-TEST_F(StartupTest, PicturesAreLoadedWithTheirSizes)
+// A build that lost its resources still runs, with blank pictures: only this notices.
+TEST_F(StartupTest, PicturesOfBothWindowsAreLoadedWithTheirSizes)
 {
+    const TAboutFrm about;
     const std::tuple<Picture*, int, int> pictures[] = {
         {w->img1, 978, 789},    {w->imgRead, 76, 76},  {w->imgRead0, 76, 76}, {w->imgSave, 76, 76},
         {w->imgSave0, 76, 76},  {w->imgBack, 76, 76},  {w->imgBack0, 76, 76}, {w->imgAbout, 36, 36},
         {w->imgHelp, 36, 36},   {w->imgMin, 24, 24},   {w->imgClose, 23, 24}, {w->imgTran, 979, 789},
+        {about.img1, 502, 208}, {about.imgBack, 76, 76}, {about.imgBack0, 76, 76},
     };
     for (const auto& [picture, width, height] : pictures)
         EXPECT_EQ(picture->pixmap().size(), QSize(width, height)) << picture->objectName().toStdString();
