@@ -1,5 +1,6 @@
 #include "LoggerSimulator.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTest>
@@ -30,14 +31,17 @@ LoggerSimulator::LoggerSimulator(QObject* parent) : QObject(parent)
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
         throw std::runtime_error("no pseudo-terminal");
-    portName_ = QString::fromLocal8Bit(ptsname(master_));
+    devicePath_ = QString::fromLocal8Bit(ptsname(master_));
     // Raw from the start: no echo or line editing, also while the program has
     // the port closed (the port restores these settings when it closes).
     termios raw {};
     tcgetattr(master_, &raw);
     cfmakeraw(&raw);
     tcsetattr(master_, TCSANOW, &raw);
-    slave_ = ::open(portName_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    slave_ = ::open(devicePath_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    portName_ = folder_.filePath(QStringLiteral("logger"));
+    if (!folder_.isValid() || !QFile::link(devicePath_, portName_))
+        throw std::runtime_error("no name for the pseudo-terminal");
     notifier_ = new QSocketNotifier(master_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &LoggerSimulator::readMaster);
 }
@@ -66,7 +70,7 @@ bool LoggerSimulator::portOpen() const
     int count = 0;
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
-        if (fd.symLinkTarget() == portName_)
+        if (fd.symLinkTarget() == devicePath_)
             ++count;
     return count > (slave_ >= 0 ? 1 : 0);
 }
@@ -80,7 +84,9 @@ void LoggerSimulator::disappear()
     ::close(slave_);
     ::close(master_);
     slave_ = master_ = -1;
+    QFile::remove(portName_);
     portName_.clear();
+    devicePath_.clear();
 }
 
 bool LoggerSimulator::waitForFrames(int count, int timeoutMs)

@@ -1,12 +1,13 @@
 #pragma once
 // A data logger at the far end of a pseudo-terminal. The program opens
-// portName(); the simulator answers a read request with a settings reply and a
+// portName(), a name of this simulator's own for the terminal; the simulator answers a read request with a settings reply and a
 // write with an acknowledgement, keeps every frame it received, and can be told
 // to misbehave.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 
 class QSocketNotifier;
@@ -26,8 +27,13 @@ public:
     explicit LoggerSimulator(QObject* parent = nullptr);
     ~LoggerSimulator() override;
 
-    // The slave's path, e.g. /dev/pts/5; empty after disappear().
+    // The port's name, a link to the terminal in a folder of the simulator's own,
+    // and the terminal's own path (/dev/pts/N); both empty after disappear().
+    // The serial port takes a lock file named after the name it opens: the
+    // terminal's number goes to another process as soon as it is free, while a
+    // port that let go of it a moment ago may still hold that number's lock.
     QString portName() const { return portName_; }
+    QString devicePath() const { return devicePath_; }
 
     // The 204 bytes of the settings reply (frame offsets 4 to 207); all 0 by default.
     QByteArray settings = QByteArray(204, '\0');
@@ -51,7 +57,7 @@ public:
     void sendRaw(const QByteArray& bytes);
     // Whether the program has the port open now.
     bool portOpen() const;
-    // Closes the logger's end: the device disappears.
+    // Closes the logger's end: the device disappears, and its name with it.
     void disappear();
     // Runs the event loop until count frames have come or the time is up.
     bool waitForFrames(int count, int timeoutMs = 5000);
@@ -62,7 +68,9 @@ private:
     void respond(const QByteArray& request);
     int master_ = -1;
     int slave_ = -1;  // held so that the master never sees a hang-up while the port is closed
+    QTemporaryDir folder_;
     QString portName_;
+    QString devicePath_;
     QSocketNotifier* notifier_ = nullptr;
     QByteArray incoming_;
 };

@@ -10,9 +10,7 @@
 #include "platform/PortList.h"
 #include "platform/Services.h"
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -71,23 +69,14 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        linkPort();
-        platform::setSerialPortNamesSource([this] { return std::optional<QStringList>(QStringList{portLink}); });
+        // The logger of the moment; none once it has vanished.
+        platform::setSerialPortNamesSource([this] {
+            return std::optional<QStringList>(logger->portName().isEmpty() ? QStringList()
+                                                                           : QStringList{logger->portName()});
+        });
     }
 
-    // The port goes by a name of this test's own: once the logger has vanished its
-    // pseudo-terminal's number may go to another test at once, the name not.
-    void linkPort()
-    {
-        QFile::remove(portLink);
-        ASSERT_TRUE(QFile::link(logger->portName(), portLink));
-    }
-
-    void vanish()
-    {
-        logger->disappear();
-        QFile::remove(portLink);
-    }
+    void vanish() { logger->disappear(); }
 
     void TearDown() override
     {
@@ -119,7 +108,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.boxes.isEmpty(); }, 3000)) << "no answer to Read";
         EXPECT_EQ(boxes.texts(), QStringList{"Read Success"});
         EXPECT_EQ(w->edtSerialNumber->text(), "RDZ000123");
-        EXPECT_EQ(w->PortName, portLink);
+        EXPECT_EQ(w->PortName, logger->portName());
         EXPECT_EQ(w->Comm->PortHandle(), 0);
     }
 
@@ -139,14 +128,11 @@ protected:
         expectIdleAndClosed(usedPort);
         boxes.answer = {};
         logger = workingLogger();
-        linkPort();
         readSucceeds();
         EXPECT_EQ(logger->frames, QList<QByteArray>{readRequest});
     }
 
     std::unique_ptr<LoggerSimulator> logger = workingLogger();
-    QTemporaryDir ports;
-    const QString portLink = ports.filePath(QStringLiteral("logger"));
 };
 
 TEST_F(LinkFaultTest, LoggerVanishesInTheMiddleOfAReply)
@@ -157,7 +143,7 @@ TEST_F(LinkFaultTest, LoggerVanishesInTheMiddleOfAReply)
     // Well inside the 200 ms of silence that would end the chunk.
     logger->sendRaw(logger->settingsReply().left(100));
     QTest::qWait(50);
-    const QString port = logger->portName();
+    const QString port = logger->devicePath();
     vanish();
 
     QTest::qWait(500);
@@ -180,7 +166,7 @@ TEST_P(LoggerVanishesDuringASave, NothingIsShownAndTheNextSaveCannotOpenThePort)
 {
     readSucceeds();
     boxes.boxes.clear();
-    const QString port = logger->portName();
+    const QString port = logger->devicePath();
     logger->answer = LoggerSimulator::Answer::Silent;
     bool vanished = false;
     if (GetParam().beforeTheWriteGoesOut) {
@@ -226,7 +212,7 @@ TEST_F(LinkFaultTest, GarbagePoursInWhileABoxIsOpen)
     logger->answer = LoggerSimulator::Answer::Silent;
     read();
     ASSERT_TRUE(logger->waitForFrames(1));
-    const QString port = logger->portName();
+    const QString port = logger->devicePath();
     // Without a pause of 200 ms, so chunks end at 2048 bytes; never 0xAA, so
     // nothing in it can pass for a frame.
     QByteArray garbage(64, '\0');
@@ -278,7 +264,7 @@ TEST_P(ReplyUnderTheQuitQuestion, IsHandledAndClosesThePort)
     logger->answer = LoggerSimulator::Answer::Silent;
     read();
     ASSERT_TRUE(logger->waitForFrames(1));
-    const QString port = logger->portName();
+    const QString port = logger->devicePath();
     boxes.answer = [&](const MessageBoxRequest& box) {
         if (box.text == quitQuestion) {
             logger->sendRaw(logger->settingsReply());
