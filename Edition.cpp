@@ -11,14 +11,8 @@ void buildSingleAlarmPanel(TParamter& window)
     bevel(window.pnlSingleAlarm, "bvlSingleAlarm", {0, 0, 745, 2});
     window.edtSingleH1 = limitRow(window, "SingleH1", "Temperature H1:Over", "°C", 18, 16, 19);
     window.edtSingleL1 = limitRow(window, "SingleL1", "Temperature L1:Below", "°C", 51, 48, 51);
-    limitRow(window, "SingleHumidityH1", "Humidity H1:Over", "%", 84, 81, 84);
-    limitRow(window, "SingleHumidityL1", "Humidity L1:Below", "%", 117, 114, 117);
-}
-
-// The humidity limits of the single alarm belong to this edition's panel alone.
-static platform::Edit* singleHumidityEdit(const TParamter& window, const char* name)
-{
-    return window.pnlSingleAlarm->findChild<platform::Edit*>(QLatin1String(name));
+    window.edtSingleHumidityH1 = limitRow(window, "SingleHumidityH1", "Humidity H1:Over", "%", 84, 81, 84);
+    window.edtSingleHumidityL1 = limitRow(window, "SingleHumidityL1", "Humidity L1:Below", "%", 117, 114, 117);
 }
 
 bool replyIsSingleAlarm(const TParamter& window)
@@ -31,10 +25,8 @@ void applySingleAlarm(TParamter& window)
     const std::uint8_t* b = window.RecvBuf;
     window.edtSingleL1->setText(SignedDecimalText(b + alarmRecordOffset(TemperatureL1), window.DecSep));
     window.edtSingleH1->setText(SignedDecimalText(b + alarmRecordOffset(TemperatureH1), window.DecSep));
-    singleHumidityEdit(window, "edtSingleHumidityL1")
-        ->setText(SignedDecimalText(b + alarmRecordOffset(HumidityL1), window.DecSep));
-    singleHumidityEdit(window, "edtSingleHumidityH1")
-        ->setText(SignedDecimalText(b + alarmRecordOffset(HumidityH1), window.DecSep));
+    window.edtSingleHumidityL1->setText(SignedDecimalText(b + alarmRecordOffset(HumidityL1), window.DecSep));
+    window.edtSingleHumidityH1->setText(SignedDecimalText(b + alarmRecordOffset(HumidityH1), window.DecSep));
 }
 
 void buildSingleAlarm(TParamter& window)
@@ -44,10 +36,8 @@ void buildSingleAlarm(TParamter& window)
     WriteSingleAlarmRecord(b + alarmRecordOffset(TemperatureH1), window.edtSingleH1->text(), window.DecSep);
     for (const AlarmRecord record : {TemperatureL2, TemperatureH2, TemperatureH3})
         WriteSwitchedOffRecord(b + alarmRecordOffset(record));
-    WriteSingleAlarmRecord(b + alarmRecordOffset(HumidityL1),
-                           singleHumidityEdit(window, "edtSingleHumidityL1")->text(), window.DecSep);
-    WriteSingleAlarmRecord(b + alarmRecordOffset(HumidityH1),
-                           singleHumidityEdit(window, "edtSingleHumidityH1")->text(), window.DecSep);
+    WriteSingleAlarmRecord(b + alarmRecordOffset(HumidityL1), window.edtSingleHumidityL1->text(), window.DecSep);
+    WriteSingleAlarmRecord(b + alarmRecordOffset(HumidityH1), window.edtSingleHumidityH1->text(), window.DecSep);
 }
 QString backgroundPicture() { return QStringLiteral(":/pictures/rodazod-background.png"); }
 QString aboutPicture() { return QStringLiteral(":/pictures/rodazod-about-background.png"); }

@@ -55,13 +55,20 @@ TParamter::~TParamter() { delete PortList; }
 std::array<AlarmRow, 7> TParamter::alarmRowsInBlockOrder() const
 {
     return {{
-        {nullptr, edtTemperatureL1, cbbTemperatureL1, cbbTemperatureL1H, cbbTemperatureL1M, cbbTemperatureL1S},
-        {chkTemperatureL2, edtTemperatureL2, cbbTemperatureL2, cbbTemperatureL2H, cbbTemperatureL2M, cbbTemperatureL2S},
-        {nullptr, edtTemperatureH1, cbbTemperatureH1, cbbTemperatureH1H, cbbTemperatureH1M, cbbTemperatureH1S},
-        {chkTemperatureH2, edtTemperatureH2, cbbTemperatureH2, cbbTemperatureH2H, cbbTemperatureH2M, cbbTemperatureH2S},
-        {chkTemperatureH3, edtTemperatureH3, cbbTemperatureH3, cbbTemperatureH3H, cbbTemperatureH3M, cbbTemperatureH3S},
-        {chkHumidityL1, edtHumidityL1, cbbHumidityL1, cbbHumidityL1H, cbbHumidityL1M, cbbHumidityL1S},
-        {chkHumidityH1, edtHumidityH1, cbbHumidityH1, cbbHumidityH1H, cbbHumidityH1M, cbbHumidityH1S},
+        {nullptr, nullptr, edtTemperatureL1, cbbTemperatureL1, cbbTemperatureL1H, cbbTemperatureL1M,
+         cbbTemperatureL1S},
+        {chkTemperatureL2, &TParamter::EnableTemperatureL2, edtTemperatureL2, cbbTemperatureL2, cbbTemperatureL2H,
+         cbbTemperatureL2M, cbbTemperatureL2S},
+        {nullptr, nullptr, edtTemperatureH1, cbbTemperatureH1, cbbTemperatureH1H, cbbTemperatureH1M,
+         cbbTemperatureH1S},
+        {chkTemperatureH2, &TParamter::EnableTemperatureH2, edtTemperatureH2, cbbTemperatureH2, cbbTemperatureH2H,
+         cbbTemperatureH2M, cbbTemperatureH2S},
+        {chkTemperatureH3, &TParamter::EnableTemperatureH3, edtTemperatureH3, cbbTemperatureH3, cbbTemperatureH3H,
+         cbbTemperatureH3M, cbbTemperatureH3S},
+        {chkHumidityL1, &TParamter::EnableHumidityL1, edtHumidityL1, cbbHumidityL1, cbbHumidityL1H, cbbHumidityL1M,
+         cbbHumidityL1S},
+        {chkHumidityH1, &TParamter::EnableHumidityH1, edtHumidityH1, cbbHumidityH1, cbbHumidityH1H, cbbHumidityH1M,
+         cbbHumidityH1S},
     }};
 }
 

@@ -19,9 +19,13 @@ using platform::RadioButton;
 using platform::TComm;
 using platform::Timer;
 
-// One row of the multiple-alarm panel; chk is null for the rows without a box.
+class TParamter;
+
+// One row of the multiple-alarm panel; chk and enable are null for the rows
+// without a box, which cannot be switched off.
 struct AlarmRow {
     CheckBox* chk;
+    void (TParamter::*enable)(bool);
     Edit* edt;
     DropDownList* mode;
     DropDownList* hours;
@@ -84,9 +88,11 @@ public:
     DropDownList* cbbStartDelayH; DropDownList* cbbStartDelayM;
     DropDownList* cbbLogIntervalH; DropDownList* cbbLogIntervalM; DropDownList* cbbLogIntervalS;
 
-    // Alarm Setting; the edition's panel adds its own limits beside these two
+    // Alarm Setting; the edition's panel fills the single-alarm limits
     RadioButton* rbNoAlarm; RadioButton* rbSingleAlarm; RadioButton* rbMultipleAlarm;
     Edit* edtSingleH1; Edit* edtSingleL1;
+    // The temperature-and-humidity edition's only; null in the other.
+    Edit* edtSingleHumidityH1 = nullptr; Edit* edtSingleHumidityL1 = nullptr;
 
     // Trip Information
     Memo* mmoTripInfo;

@@ -146,6 +146,9 @@ void TParamter::imgSaveClick(QObject*)
     imgSave0->hide();
     tmrRead->setEnabled(false);
     CheckInput();
+    // The lists follow a new zone only at the next tick: the logger's clock is
+    // set in the zone selected now, and the window shows what it gets.
+    tmrSysTimeTimer(tmrSysTime);
     const std::uint8_t envelope[] = {0xAA, 0x55, 0x95, 0xCC};
     std::memcpy(SendBuf, envelope, sizeof envelope);
     BuildDeviceSettings();

@@ -34,12 +34,6 @@ void buildBinaryCode(std::uint8_t& byte, const DropDownList* list)
         byte = std::uint8_t(list->itemIndex());
 }
 
-// Rows whose record can be switched off, with the routine that disables them.
-using RowRoutine = void (TParamter::*)(bool);
-constexpr RowRoutine rowRoutines[7] = {
-    nullptr, &TParamter::EnableTemperatureL2, nullptr, &TParamter::EnableTemperatureH2,
-    &TParamter::EnableTemperatureH3, &TParamter::EnableHumidityL1, &TParamter::EnableHumidityH1};
-
 const QString timeZoneSign[2] = {QStringLiteral("UTC+"), QStringLiteral("UTC-")};
 
 } // namespace
@@ -149,7 +143,7 @@ void TParamter::ApplyAlarmSettings()
         const std::uint8_t* record = b + alarmRecordOffset(k);
         if (row.chk && record[0] == 0xFF) {
             row.chk->setChecked(false);
-            (this->*rowRoutines[k])(false);
+            (this->*row.enable)(false);
             continue;
         }
         if (row.chk)

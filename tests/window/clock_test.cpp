@@ -1,7 +1,11 @@
 // The clock: one UTC reading per tick, shifted by the chosen zone, split into the six lists.
-#include "support/Fixtures.h"
+#include "support/LoggerSimulator.h"
+#include "support/SettingsFixture.h"
+#include "platform/Exceptions.h"
 #include "platform/Services.h"
+#include <QTest>
 #include <QTimeZone>
+#include <functional>
 #include <ctime>
 
 namespace {
@@ -88,5 +92,53 @@ TEST_F(ClockTest, TickShowsTheZoneTimeOfOneUtcReading)
             w->tmrSysTimeTimer(w->tmrSysTime);
         }
         EXPECT_EQ(shown(), c.expected);
+    }
+}
+
+// A save soon after the zone changed, before a tick has shown it: the logger
+// still gets the time of the zone selected at the click, and the lists agree.
+TEST_F(ClockTest, SaveWritesTheTimeOfTheZoneSelectedWhenItIsClicked)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TParamter*)> chooseZone;
+        const char* written; // frame bytes 52 to 57
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a read sets UTC-12:00",
+         [](TParamter* w) {
+             QByteArray block(204, '\0');
+             block.replace(0, 9, "A12345678");
+             block.replace(30, 3, QByteArray::fromHex("010c00"));
+             const QByteArray reply = LoggerSimulator::frame(0x94, block);
+             w->ManualRead = true;
+             w->CommReceiveData(w->Comm, reply.constData(), static_cast<unsigned short>(reply.size()));
+         },
+         "18 06 0E 16 14 1E", "2024|6|14|22|20|30"},
+        {"the user picks UTC+14:00",
+         [](TParamter* w) {
+             w->cbbTimeZone->setFocus();
+             QTest::keyClick(w->cbbTimeZone, Qt::Key_End);
+         },
+         "18 06 10 00 14 1E", "2024|6|16|0|20|30"},
+    };
+    w->tmrSysTime->setEnabled(false); // no tick comes between the change and the save
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->edtSerialNumber->setText(QStringLiteral("A12345678"));
+        w->cbbTimeZone->setItemIndex(24);
+        w->tmrSysTimeTimer(w->tmrSysTime);
+        ASSERT_EQ(shown(), "2024|6|15|10|20|30");
+        c.chooseZone(w);
+
+        boxes.boxes.clear();
+        platform::dispatch([this] { w->imgSaveClick(w->imgSave); });
+
+        // Built in full: only the port, which no logger answers on, is missing.
+        EXPECT_EQ(boxes.texts(), QStringList{"Can't Open the Port."});
+        const Bytes written(w->SendBuf + 52, w->SendBuf + 58);
+        EXPECT_EQ(written, hex(c.written));
+        EXPECT_EQ(shown(), c.shown);
     }
 }

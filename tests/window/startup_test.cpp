@@ -89,6 +89,15 @@ TEST_F(StartupTest, AlarmRowsComeInTheOrderOfTheSettingsBlock)
         EXPECT_EQ(row.hours->objectName(), "cbb" + role + "H");
         EXPECT_EQ(row.minutes->objectName(), "cbb" + role + "M");
         EXPECT_EQ(row.seconds->objectName(), "cbb" + role + "S");
+        // A row's routine switches off that row and no other.
+        ASSERT_EQ(row.enable != nullptr, hasBox);
+        if (!row.enable)
+            continue;
+        (w->*row.enable)(false);
+        for (const AlarmRow& other : rows)
+            EXPECT_EQ(other.edt->isEnabled(), &other != &row) << other.edt->objectName().toStdString();
+        EXPECT_FALSE(row.seconds->isEnabled());
+        (w->*row.enable)(true);
     }
 }
 
