@@ -29,7 +29,9 @@ bool canFocus(const QWidget* control)
 
 void focusControl(QWidget* control)
 {
-    if (!canFocus(control))
+    // Only a move from another control selects: the window's focused edit keeps
+    // its text and caret.
+    if (!canFocus(control) || control->window()->focusWidget() == control)
         return;
     control->setFocus(Qt::OtherFocusReason);
     // Qt sends no focus-in while the window is inactive, so select here too.

@@ -28,7 +28,8 @@ using MouseMoveEvent = std::function<void(QObject* sender, Qt::KeyboardModifiers
 // have their visible flag set and are enabled (whether a container clips it
 // does not matter, nor whether the window is on screen yet).
 bool canFocus(const QWidget* control);
-// Gives the focus to the control when it can take it; an edit selects its text.
+// Gives the focus to the control when it can take it and has not got it; an
+// edit that gets it so selects its text.
 void focusControl(QWidget* control);
 
 // Drop-down list: the user can only pick an item.

@@ -255,7 +255,7 @@ TEST(CanFocus, NeedsTheVisibleFlagAndEnabledUpToTheWindow)
     }
 }
 
-TEST_F(ShownWindow, FocusControlSkipsWhatCannotTakeFocusAndSelectsAnEditsText)
+TEST_F(ShownWindow, FocusControlSkipsWhatCannotTakeFocusAndSelectsOnlyWhenTheFocusMoves)
 {
     auto* group = new GroupBox(QStringLiteral("Group"), window.get());
     group->setGeometry(10, 10, 200, 200);
@@ -275,6 +275,13 @@ TEST_F(ShownWindow, FocusControlSkipsWhatCannotTakeFocusAndSelectsAnEditsText)
     focusControl(second);
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(second->selectedText(), "12.5");
+
+    // Already focused: text and caret stay as the user left them.
+    second->setCursorPosition(2);
+    focusControl(second);
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), "");
+    EXPECT_EQ(second->cursorPosition(), 2);
 }
 
 // ---------------------------------------------------------------------------

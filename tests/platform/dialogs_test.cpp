@@ -1,6 +1,7 @@
 // Message boxes, the application title, and the rule that no handler's
 // exception crosses the event loop.
 #include "support/BoxRecorder.h"
+#include "support/RealBox.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include <gtest/gtest.h>
@@ -150,37 +151,6 @@ TEST(Dispatch, ApplicationCatchesWhatAnEventHandlerThrows)
 // The real box, answered from a timer while its loop runs
 
 namespace {
-
-// Acts on the first real message box that opens; a watchdog closes it if the
-// test's own action does not, so that a failure never hangs the suite.
-class RealBox {
-public:
-    explicit RealBox(std::function<void(QMessageBox*)> act) : act_(std::move(act))
-    {
-        poll_.setInterval(20);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || ++polls_ < 5) // let the box's loop run a while first
-                return;
-            poll_.stop();
-            act_(box);
-        });
-        poll_.start();
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the message box was not answered";
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        watchdog_.start(10000);
-    }
-
-private:
-    std::function<void(QMessageBox*)> act_;
-    QTimer poll_;
-    QTimer watchdog_;
-    int polls_ = 0;
-};
 
 QPushButton* buttonOf(QMessageBox* box, QMessageBox::StandardButton which)
 {

@@ -1,6 +1,7 @@
 // The checks that open every save: which field refuses it, the message, where
 // the focus goes, and that nothing of the save runs after a refusal.
 #include "support/Fixtures.h"
+#include "support/RealBox.h"
 #include "platform/Exceptions.h"
 #include <QApplication>
 #include <QTest>
@@ -223,5 +224,43 @@ TEST_P(AcceptedInputTest, PassesWithoutAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, AcceptedInputTest, ::testing::ValuesIn(acceptedInputs), caseName<InputCase>);
+
+// As a person meets it, with the real box: the refused field had the focus
+// already, so it keeps its caret and the next key adds to what was typed.
+using TypingAfterARefusedSave = WindowTest;
+
+TEST_F(TypingAfterARefusedSave, GoesOnWhereTheCaretWas)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    platform::setMessageBoxResponder({});
+    QStringList shown;
+    const auto answerWithReturn = [&](QMessageBox* box) {
+        shown << box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+
+    QTest::mouseClick(w->edtSerialNumber, Qt::LeftButton);
+    QTest::keyClicks(w->edtSerialNumber, "A1234567");
+    {
+        RealBox answer(answerWithReturn);
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    }
+    ASSERT_EQ(shown.join(" | ").toStdString(), serialMessage);
+    // What the window manager does when a box closes; offscreen nothing does it.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), w->edtSerialNumber);
+    EXPECT_EQ(w->edtSerialNumber->selectedText().toStdString(), "");
+
+    QTest::keyClick(w->windowHandle(), '8');
+    EXPECT_EQ(w->edtSerialNumber->text().toStdString(), "A12345678");
+    {
+        RealBox answer(answerWithReturn);
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    }
+    // Past every check: only the port, which no read has found, is missing.
+    EXPECT_EQ(shown.join(" | ").toStdString(), std::string(serialMessage) + " | Can't Open the Port.");
+}
 
 } // namespace

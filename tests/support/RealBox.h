@@ -1,0 +1,20 @@
+#pragma once
+// Acts on the first real message box that opens, from a timer while the box's
+// loop runs; a watchdog closes it if the action does not, so that a failure
+// never hangs the suite.
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+class RealBox {
+public:
+    explicit RealBox(std::function<void(QMessageBox*)> act);
+    RealBox(const RealBox&) = delete;
+    RealBox& operator=(const RealBox&) = delete;
+
+private:
+    std::function<void(QMessageBox*)> act_;
+    QTimer poll_;
+    QTimer watchdog_;
+    int polls_ = 0;
+};
