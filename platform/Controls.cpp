@@ -503,6 +503,10 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
         dispatch([this] { OnClick(this); });
 }
 
+// Qt's default takes it for a press: a second click, and a pressed look that
+// no click would take away again.
+void Picture::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 void Picture::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint at = e->position().toPoint();

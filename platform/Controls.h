@@ -160,7 +160,8 @@ public:
 };
 
 // A picture from a PNG resource. A click is the left button pressed and released
-// over the picture on which it went down.
+// over the picture on which it went down; the second press of a double click is
+// no press at all, so a double click is one click.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -175,6 +176,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

@@ -345,6 +345,13 @@ TEST_F(PictureTest, OtherButtonOrReleaseOutsideIsNoClick)
     EXPECT_EQ(log, (QStringList{"a down 2 at 5,5", "a down 1 at 5,5"}));
 }
 
+// Through the window, as the desktop delivers it: press, release, double click, release.
+TEST_F(PictureTest, DoubleClickIsOneClickAndItsSecondPressNoPress)
+{
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, picture->geometry().topLeft() + QPoint(5, 6));
+    EXPECT_EQ(log, (QStringList{"a down 1 at 5,6", "a click"}));
+}
+
 // The pressed look of a button: the mouse-down handler brings a second picture
 // over the first; the click still belongs to the one pressed.
 TEST_F(PictureTest, ClickGoesToThePictureThatWasPressed)

@@ -5,7 +5,9 @@
 #include "platform/Exceptions.h"
 #include "platform/PortList.h"
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -242,6 +244,47 @@ TEST_F(LinkTest, SaveWritesTheFrameToTheKnownPort)
     expectPrompt(0, "Save Success", MsgIcon::Information);
     QTest::qWait(50);
     EXPECT_FALSE(logger.portOpen());
+}
+
+namespace {
+
+// Two left clicks through the window, apartMs from the first release to the
+// second press, with the event loop running in between as it does for a person:
+// within the desktop's double-click interval the second press is a double click.
+void clickTwice(QWindow* window, QPoint at, int apartMs)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    // QTest moves its clock a whole interval on after every release; ours runs as the wait does.
+    const int released = QTest::lastMouseTimestamp - QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::qWait(apartMs);
+    QTest::lastMouseTimestamp = released + apartMs;
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST_F(LinkTest, DoubleClickOnSaveSavesOnceAndTwoClicksTwice)
+{
+    LoggerSimulator logger;
+    logger.settings = settingsWithSerial("LG2024001");
+    listPorts({named(logger, "COM1")});
+    findLoggerAt(0);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const struct { const char* name; int apartMs; int writes; } cases[] = {
+        {"double click", interval / 3, 1},
+        {"two clicks slower than a double click", interval + 100, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logger.frames.clear();
+        clickTwice(w->windowHandle(), w->imgSave->geometry().center(), c.apartMs);
+        logger.waitForFrames(c.writes);
+        QTest::qWait(500);
+        EXPECT_EQ(logger.frames.size(), c.writes);
+        for (const QByteArray& frame : logger.frames)
+            EXPECT_TRUE(frame.startsWith("\xAA\x55\x95")) << frame.toHex().toStdString();
+        EXPECT_TRUE(w->imgSave0->isHidden()) << "the button stays pressed";
+    }
 }
 
 TEST_F(LinkTest, SaveBeforeAnyReplyCannotOpenAPort)
