@@ -1,5 +1,6 @@
 #include "ParamterFrmDescription.h"
 #include "platform/Application.h"
+#include "platform/SystemColours.h"
 
 namespace describe {
 
@@ -55,7 +56,9 @@ QStringList numbers(int first, int last, int step)
 
 platform::GroupBox* group(QWidget* parent, const QString& name, const QString& caption, Place place)
 {
-    return placed(new platform::GroupBox(caption, parent), name, place, Shown, faceOf(Face::Caption));
+    auto* result = placed(new platform::GroupBox(caption, parent), name, place, Shown, faceOf(Face::Caption));
+    result->setColor(platform::menuColour());
+    return result;
 }
 
 platform::Panel* panel(QWidget* parent, const QString& name, Place place, unsigned state)

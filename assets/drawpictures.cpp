@@ -1,6 +1,7 @@
 // Draws the window's pictures as PNG files into the folder given on the command line.
 // Run by the build; edit this file to change the artwork.
 #include "HostTool.h"
+#include "platform/SystemColours.h"
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -421,8 +422,8 @@ QImage background(const QString& program, const QString& edition, bool humidity)
     }
     drawWaves(p, QRectF(0, 560, 152, 229), 18);
 
-    // Light area under the groups.
-    drawPanel(p, QRectF(153, 97, 799, 666), 6, 120, QColor(246, 249, 253), QColor(226, 234, 244));
+    // Light area under the groups, in their own colour, so they show as no patches on it.
+    drawPanel(p, QRectF(153, 97, 799, 666), 6, 120, platform::menuColour(), platform::menuColour());
     return image;
 }
 

@@ -458,6 +458,14 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) 
 
 GroupBox::GroupBox(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
 
+void GroupBox::setColor(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
 Panel::Panel(QWidget* parent) : QFrame(parent) {}
 
 Bevel::Bevel(QWidget* parent) : QFrame(parent)

@@ -144,6 +144,9 @@ class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
     GroupBox(const QString& caption, QWidget* parent);
+    // Fills the whole group, under its controls, so that nothing of what lies
+    // beneath it (a veil over the window included) shows through.
+    void setColor(const QColor& colour);
 };
 
 class Panel : public QFrame {

@@ -17,6 +17,9 @@ void buildSingleAlarmPanel(TParamter& window)
     window.grp2->resize(window.grp2->width(), 179);
     window.grp1->setGeometry(window.grp1->x(), 575, window.grp1->width(), 181);
     window.mmoTripInfo->resize(window.mmoTripInfo->width(), 146);
+    // The two groups overlap by two pixels: the alarm group's bottom edge goes on
+    // top, over the blank strip above the trip group's caption.
+    window.grp1->stackUnder(window.grp2);
 }
 
 // The single alarm of this edition carries temperature limits only, so every

@@ -4,6 +4,7 @@
 #include "AboutUnt.h"
 #include "platform/PortList.h"
 #include "platform/Services.h"
+#include "platform/SystemColours.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -140,6 +141,44 @@ TEST_F(WindowHandlingTest, AboutBoxIsFreshCentredAndVeilsTheWindowWhileOpen)
         EXPECT_TRUE(seen.isNull()) << "the box outlived its display";
         EXPECT_FALSE(w->imgTran->isVisible());
         EXPECT_TRUE(boxes.boxes.isEmpty());
+    }
+}
+
+// Seen in pixels: the veil dims the pictures around the groups and nothing inside them.
+TEST_F(WindowHandlingTest, AboutVeilDimsThePicturesButNotTheGroups)
+{
+    w->tmrSysTimeTimer(w->tmrSysTime); // the clock stands still, fixed as it is
+    const QImage before = w->grab().toImage();
+    QImage under;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<TAboutFrm*>(top); box && box->isVisible()) {
+                probe.stop();
+                under = w->grab().toImage();
+                QTest::mouseClick(box->imgBack, Qt::LeftButton);
+            }
+    });
+    probe.start(20);
+    QTest::mouseClick(w->imgAbout, Qt::LeftButton);
+    ASSERT_FALSE(under.isNull()) << "the box was never seen open";
+
+    for (const GroupBox* group : {w->grb1, w->grp3, w->grp2, w->grp1})
+        EXPECT_TRUE(under.copy(group->geometry()) == before.copy(group->geometry()))
+            << group->objectName().toStdString() << " changed under the veil";
+    // Beside a caption, and on the card's margin between the groups' edge and the picture's blue.
+    for (const QPoint at : {w->grb1->geometry().topLeft() + QPoint(700, 8), QPoint(156, 300)})
+        EXPECT_EQ(before.pixelColor(at).name().toStdString(), platform::menuColour().name().toStdString())
+            << "at " << at.x() << "," << at.y();
+    // The veil's colour at 63 of 255 over what was there.
+    const QColor veil(174, 166, 166);
+    const auto dimmed = [&](int was, int shade) { return (was * 192 + shade * 63) / 255; };
+    for (const QPoint at : {QPoint(400, 20), QPoint(700, 60), QPoint(960, 85)}) {
+        const QColor was = before.pixelColor(at), is = under.pixelColor(at);
+        SCOPED_TRACE(QStringLiteral("title band at %1,%2").arg(at.x()).arg(at.y()).toStdString());
+        EXPECT_NEAR(is.red(), dimmed(was.red(), veil.red()), 2);
+        EXPECT_NEAR(is.green(), dimmed(was.green(), veil.green()), 2);
+        EXPECT_NEAR(is.blue(), dimmed(was.blue(), veil.blue()), 2);
     }
 }
 
