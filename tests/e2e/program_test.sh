@@ -15,40 +15,10 @@ readonly SCREEN_W=1280 SCREEN_H=1024 WINDOW_W=979 WINDOW_H=789
 # Window-relative centres of the Save and close pictures.
 readonly SAVE_X=92 SAVE_Y=322 CLOSE_X=940 CLOSE_Y=33
 
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -s "$work/program.log" ]; then
-        echo "--- program output:" >&2
-        cat "$work/program.log" >&2
-    fi
-    exit 1
-}
-
-# Polls COMMAND until it succeeds, for at most SECONDS.
-wait_for() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/lib.sh"
 
 visible_prompts() { xdotool search --onlyvisible --name '^Prompt$' 2>/dev/null; }
 no_prompt() { ! visible_prompts >/dev/null; }
-app_ended() { ! kill -0 "$app" 2>/dev/null; }
 
 # Waits for exactly one visible "Prompt" box, keeps its picture, answers it with Return.
 answer_prompt() {
@@ -67,27 +37,8 @@ answer_prompt() {
 
 mkdir -p "$(dirname "$shots")"
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb=$!
-wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-"$program" >"$work/program.log" 2>&1 &
-app=$!
-
-window_mapped() {
-    app_ended && fail "the program ended before showing its window"
-    xdotool search --onlyvisible --pid "$app" >/dev/null
-}
-wait_for 20 window_mapped || fail "no window was mapped"
-windows=$(xdotool search --onlyvisible --pid "$app")
-[ "$(wc -l <<<"$windows")" -eq 1 ] || fail "expected one window, found: $windows"
-window=$windows
+start_xvfb $SCREEN_W $SCREEN_H
+start_program "$program"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq $WINDOW_W ] && [ "$HEIGHT" -eq $WINDOW_H ] ||
