@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           libgl-dev libxcb1-dev libgtest-dev libgmock-dev fonts-dejavu-core xvfb xauth xdotool imagemagick
-          x11-utils clang libclang-rt-14-dev)
+          x11-utils openbox clang libclang-rt-14-dev)
 
 SUITES=(tests_platform tests_rodazod tests_measuretemp)
 EDITIONS=(rodazod measuretemp)
