@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Services.h"
+#include "platform/WindowMove.h"
 #include <QCoreApplication>
 #include <memory>
 

@@ -1,12 +1,9 @@
 #pragma once
 // Operating-system services the window uses.
 #include <QDateTime>
-#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace platform {
 
@@ -28,13 +25,5 @@ void setWaitHandler(std::function<void(int milliseconds)> handler);
 void shellOpen(const QString& path);
 // Tests see the path instead of a viewer starting; an empty function restores it.
 void setShellOpenHandler(std::function<void(const QString& path)> handler);
-
-// Releases the mouse and, once for each left press on the window and only while
-// that button is still down, lets the window manager move the window from where
-// the button went down. Without a window manager that can move windows nothing moves.
-void startWindowMove(QWidget* window);
-// Tests see the window and the press point (global) instead of the window manager
-// moving it; an empty function restores it.
-void setWindowMoveHandler(std::function<void(QWidget* window, const QPoint& pressedAt)> handler);
 
 } // namespace platform
