@@ -402,10 +402,12 @@ TEST(TimerTest, EnablingAgainKeepsTheIntervalWhileDisablingFirstRestartsIt)
     kept.setEnabled(true);
     restarted.setEnabled(true);
     QTest::qWait(200);
+    // Read before the restart: read after it, a loaded machine may put the reading
+    // a millisecond past the timer's own start and its tick seemingly early.
+    const qint64 restartedAt = clock.elapsed();
     kept.setEnabled(true);
     restarted.setEnabled(false);
     restarted.setEnabled(true);
-    const qint64 restartedAt = clock.elapsed();
     EXPECT_TRUE(QTest::qWaitFor([&] { return restartedTick >= 0; }, 3000));
 
     ASSERT_GE(keptTick, 0);
