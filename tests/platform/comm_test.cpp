@@ -159,7 +159,7 @@ TEST_F(CommTest, CloseDropsWhatIsNotDelivered)
     EXPECT_TRUE(chunks.isEmpty());
 
     logger.sendRaw(QByteArray::fromHex("aa5515010016aa"));
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chunks.isEmpty(); }, 5000));
     EXPECT_EQ(chunks, QList<QByteArray>{QByteArray::fromHex("aa5515010016aa")});
 }
 

@@ -378,8 +378,8 @@ TEST_P(LinkChunks, EveryChunkIsJudgedAloneAndClosesThePort)
         QTest::qWait(50);
         ASSERT_TRUE(logger.portOpen());
         logger.sendRaw(chunk);
-        QTest::qWait(400);
-        EXPECT_FALSE(logger.portOpen());
+        // 200 ms of silence end the chunk; a loaded machine may take longer.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !logger.portOpen(); }, 5000));
     }
     EXPECT_EQ(boxes.texts(), GetParam().boxes);
     EXPECT_FALSE(w->DeviceFound);
