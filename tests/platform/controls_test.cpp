@@ -402,18 +402,20 @@ TEST(TimerTest, EnablingAgainKeepsTheIntervalWhileDisablingFirstRestartsIt)
     kept.setEnabled(true);
     restarted.setEnabled(true);
     QTest::qWait(200);
-    // Read before the restart: read after it, a loaded machine may put the reading
-    // a millisecond past the timer's own start and its tick seemingly early.
     const qint64 restartedAt = clock.elapsed();
     kept.setEnabled(true);
     restarted.setEnabled(false);
     restarted.setEnabled(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return restartedTick >= 0; }, 3000));
 
+    // Kept, the first tick comes 100 ms after the restart; restarted, 300 ms after
+    // it. The line between them leaves room for Qt's coarse timers, which may fire
+    // 5 % early and a millisecond more, and for a loaded machine's late ticks.
+    const qint64 between = restartedAt + interval * 9 / 10;
     ASSERT_GE(keptTick, 0);
     ASSERT_GE(restartedTick, 0);
-    EXPECT_LT(keptTick, restartedAt + interval * 95 / 100);
-    EXPECT_GE(restartedTick, restartedAt + interval * 95 / 100);
+    EXPECT_LT(keptTick, between);
+    EXPECT_GE(restartedTick, between);
 }
 
 TEST(TimerTest, DisabledTimerStaysQuietAndAThrowingHandlerKeepsItRunning)

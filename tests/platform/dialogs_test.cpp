@@ -169,6 +169,7 @@ TEST(RealMessageBox, IsModalAsAskedAndItsLoopKeepsTimersRunning)
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
     int ticksWhileOpen = 0;
+    // Only the box's loop runs from the ticker's start: every tick is its doing.
     RealBox answer([&](QMessageBox* box) {
         ticksWhileOpen = ticks;
         EXPECT_EQ(box->windowTitle(), "Prompt");
@@ -178,7 +179,7 @@ TEST(RealMessageBox, IsModalAsAskedAndItsLoopKeepsTimersRunning)
         EXPECT_EQ(box->buttons().size(), 2);
         EXPECT_EQ(box->defaultButton(), buttonOf(box, QMessageBox::Ok));
         buttonOf(box, QMessageBox::Cancel)->click();
-    });
+    }, [&] { return ticks >= 5; });
     EXPECT_EQ(messageBox(quitQuestion), MsgButton::Cancel);
     EXPECT_GE(ticksWhileOpen, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

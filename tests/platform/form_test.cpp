@@ -110,18 +110,23 @@ TEST_F(FormTest, ShowModalRunsALoopThatKeepsTimersGoingUntilTheFormCloses)
 {
     main->show();
     Form box(100, 50, Form::Position::MainFormCenter);
+    // Only the form's loop runs from the ticker's start to the close, so every tick
+    // is its doing; the close waits for the fifth, however loaded the machine.
     int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(10);
     bool modalWhileOpen = false;
-    QTimer::singleShot(150, &box, [&] {
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks < 5)
+            return;
+        ticker.stop();
         modalWhileOpen = box.isVisible() && QApplication::activeModalWidget() == &box;
         box.close();
     });
+    ticker.start(10);
+    QTimer::singleShot(10000, &box, &Form::close); // a watchdog: a failure never hangs the suite
     box.showModal();
     EXPECT_TRUE(modalWhileOpen);
-    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(ticks, 5);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -2,12 +2,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-RealBox::RealBox(std::function<void(QMessageBox*)> act) : act_(std::move(act))
+RealBox::RealBox(std::function<void(QMessageBox*)> act, std::function<bool()> ready)
+    : act_(std::move(act)), ready_(std::move(ready))
 {
     poll_.setInterval(20);
     QObject::connect(&poll_, &QTimer::timeout, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || ++polls_ < 5) // let the box's loop run a while first
+        if (!box || ++polls_ < 5 || (ready_ && !ready_())) // let the box's loop run a while first
             return;
         poll_.stop();
         act_(box);
