@@ -1,8 +1,8 @@
 #pragma once
 // A data logger at the far end of a pseudo-terminal. The program opens
-// portName(), a name of this simulator's own for the terminal; the simulator answers a read request with a settings reply and a
-// write with an acknowledgement, keeps every frame it received, and can be told
-// to misbehave.
+// portName(), a name of this simulator's own for the terminal; the simulator
+// answers a read request with a settings reply and a write with an
+// acknowledgement, keeps every frame it received, and can be told to misbehave.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
